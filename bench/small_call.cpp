@@ -68,7 +68,7 @@ struct TData {
     Ping();
     Row = LastLogRow(*Host.Host);
     NeedEqual(Row[5] == Curl.Get(), "the answer that bare libcurl gets");
-    NeedEqual(Row[3] == "authorization: Bearer a-token-of-some-length", "the headers that are sent");
+    NeedEqual(Row[3] == MaskedHeaders, "the headers in the log row");
   }
 };
 std::optional<TData> Data;
